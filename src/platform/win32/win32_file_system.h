@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/files.h"
+
+namespace curfew::platform::win32 {
+
+// Files through the W functions; file contents converted between the ANSI code page and UTF-8.
+class Win32FileSystem final : public FileSystem {
+ public:
+  std::string ProgramFolder() const override;
+  bool FolderExists(std::string_view path) const override;
+  std::optional<std::string> ReadAnsiFile(std::string_view path, std::size_t maxBytes) const override;
+  FileFault WriteAnsiFile(std::string_view path, std::string_view text) override;
+  FileFault MoveOver(std::string_view source, std::string_view target) override;
+  FileFault RemoveFile(std::string_view path) override;
+  std::vector<std::string> ListOrdinaryFiles(std::string_view folder, std::string_view pattern) const override;
+  std::optional<std::string> FindFirstMatch(std::string_view pathPattern, unsigned attributeMask) const override;
+};
+
+// The full path of a module's file (the running program for null).
+std::wstring ModuleFileName(HMODULE module);
+
+}  // namespace curfew::platform::win32
