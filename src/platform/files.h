@@ -43,8 +43,8 @@ class FileSystem {
 
   // The whole file as UTF-8; nullopt when it cannot be read or holds more than maxBytes bytes.
   virtual std::optional<std::string> ReadAnsiFile(std::string_view path, std::size_t maxBytes) const = 0;
-  // Creates or truncates the file and writes the text, flushed to the disk before it returns.
-  virtual FileFault WriteAnsiFile(std::string_view path, std::string_view text) = 0;
+  // The bytes a UTF-8 text has in a file of the system's ANSI code page.
+  virtual std::string AnsiBytes(std::string_view text) const = 0;
   // The same for files whose bytes are taken as they are (UTF-8 text files).
   virtual std::optional<std::string> ReadFileBytes(std::string_view path, std::size_t maxBytes) const = 0;
   virtual FileFault WriteFileBytes(std::string_view path, std::string_view bytes) = 0;

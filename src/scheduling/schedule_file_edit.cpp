@@ -39,7 +39,7 @@ platform::FileFault WriteDataValue(platform::FileSystem& files, const std::strin
   if (!text) return platform::FileFault::NotFound;
   const std::optional<std::string> changed = WithDataValue(*text, key, value);
   if (!changed) return platform::FileFault::Other;
-  return ReplaceScheduleFileText(files, dataFolder, path, *changed);
+  return ReplaceScheduleFileText(files, path, *changed);
 }
 
 }  // namespace curfew

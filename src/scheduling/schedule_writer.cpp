@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/replace_file.h"
 #include "platform/utf8.h"
 #include "scheduling/file_error_message.h"
 #include "scheduling/schedule_paths.h"
@@ -80,22 +81,16 @@ bool SaveScheduleFile(const ScheduleRecord& record, const ScheduleWriterServices
     return false;
   }
   const platform::FileFault fault =
-      ReplaceScheduleFileText(services.files, services.dataFolder, ScheduleFilePath(services.dataFolder, record.name),
+      ReplaceScheduleFileText(services.files, ScheduleFilePath(services.dataFolder, record.name),
                               ComposeScheduleFile(record));
   if (fault == platform::FileFault::None) return true;
   ShowFailure(services.messages, fault);
   return false;
 }
 
-platform::FileFault ReplaceScheduleFileText(platform::FileSystem& files, const std::string& dataFolder,
-                                            const std::string& path, std::string_view text) {
-  // A short name of its own, so that the longest legal schedule name still fits; the list reads
-  // only "*.sch" files, and one copy of the program writes at a time.
-  const std::string temporaryPath = dataFolder + "\\" + std::string(kTemporaryScheduleFileName);
-  platform::FileFault fault = files.WriteAnsiFile(temporaryPath, text);
-  if (fault == platform::FileFault::None) fault = files.MoveOver(temporaryPath, path);
-  if (fault != platform::FileFault::None) files.RemoveFile(temporaryPath);
-  return fault;
+platform::FileFault ReplaceScheduleFileText(platform::FileSystem& files, const std::string& path,
+                                            std::string_view text) {
+  return platform::ReplaceFileBytes(files, path, files.AnsiBytes(text));
 }
 
 }  // namespace curfew

@@ -33,9 +33,11 @@ struct ScheduleWriterServices {
 // Returns whether the file was written.
 bool SaveScheduleFile(const ScheduleRecord& record, const ScheduleWriterServices& services);
 
-// Replaces the schedule file at path with the text in one step, through a temporary file of the
-// data folder; on a failure the old file stays as it was. Shows nothing.
-platform::FileFault ReplaceScheduleFileText(platform::FileSystem& files, const std::string& dataFolder,
-                                            const std::string& path, std::string_view text);
+// Replaces the schedule file at path with the text in one step, through a temporary file of its
+// own in the same folder (made new, never through a link; see platform::ReplaceFileBytes), so
+// that two copies of the program writing at once never mix their texts; on a failure the old
+// file stays as it was. Shows nothing.
+platform::FileFault ReplaceScheduleFileText(platform::FileSystem& files, const std::string& path,
+                                            std::string_view text);
 
 }  // namespace curfew

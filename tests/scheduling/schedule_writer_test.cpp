@@ -155,7 +155,8 @@ TEST_F(ScheduleWriterTest, TheLongestLegalNameIsWrittenAndNoTemporaryFileStays) 
   SaveScheduleFile(Record(name), Services());
   EXPECT_TRUE(messages_.shown().empty());
   EXPECT_TRUE(folder_.Exists("data/" + name + ".sch"));
-  EXPECT_FALSE(folder_.Exists("data/~schedule.tmp"));
+  EXPECT_EQ(DataFiles(), (std::set<std::string>{".keep", name + ".sch"}))
+      << "the temporary file took the schedule's place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SafeScheduleName,

@@ -96,8 +96,8 @@ TEST_F(MainWindowTest, AStoredRunWritesItsLastRunTimeBeforeTheAction) {
 TEST_F(MainWindowTest, ARunWhoseFileCannotBeWrittenStillActs) {
   WriteSchedule("Tuesday", "Shut Down", "12/1/2026", "10:01:00", true, 1, "tue");
   const std::string before = folder.Read("data/Tuesday.sch");
-  // The temporary file of the writer cannot be made where a folder of its name stands.
-  std::filesystem::create_directory(folder.host() / "data" / std::string(kTemporaryScheduleFileName));
+  // The user protected the file: the program's note of the run cannot replace it.
+  files.SetAttributes(folder.path() + "\\data\\Tuesday.sch", platform::file_attribute::kReadOnly);
   Start();
   AdvanceTo(10, 1, 5);
   EXPECT_EQ(PowerActions(), Calls{"ExitWindowsEx(5)"});

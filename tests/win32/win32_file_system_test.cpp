@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "platform/headless/scripted_message_boxes.h"
 #include "platform/win32/text_conversion.h"
 #include "scheduling/schedule_list.h"
@@ -105,6 +107,44 @@ TEST_F(Win32FileSystemTest, ReplacingAReadOnlyFileFailsAndKeepsIt) {
   EXPECT_EQ(messages.shown()[0].text, "Error 70 - Permission denied");
   EXPECT_EQ(folder_.Read("data\\ReadOnly.sch"), "x");
   EXPECT_FALSE(folder_.Exists("data\\ReadOnly.sch.tmp"));
+}
+
+// A user who may write the data folder plants links where the program writes: at the name its
+// temporary file once had, and in place of a schedule. The saves write neither through them.
+TEST_F(Win32FileSystemTest, LinksPlantedInTheDataFolderAreNeverWrittenThrough) {
+  folder_.Write("outside.txt", "keep");
+  const std::wstring outside = Utf8ToWide(folder_.path() + "\\outside.txt");
+  for (const char* name : {"~schedule.tmp", "Planted.sch"})
+    ASSERT_TRUE(CreateSymbolicLinkW(Utf8ToWide(Data() + "\\" + name).c_str(), outside.c_str(), 0)) << name;
+  // Windows refuses the taken name and Wine replaces the link; neither opens its target.
+  files_.WriteNewFile(Data() + "\\~schedule.tmp", "x");
+  ScheduleRecord record;
+  ScriptedMessageBoxes messages;
+  for (const char* name : {"Evening", "Planted"}) {
+    record.name = name;
+    EXPECT_TRUE(SaveScheduleFile(record, {files_, messages, Data()})) << name;
+  }
+  EXPECT_EQ(folder_.Read("outside.txt"), "keep");
+  EXPECT_EQ(ReadScheduleFile(files_, Data() + "\\Planted.sch"), ComposeScheduleFile(record))
+      << "the link itself was replaced by the schedule";
+}
+
+// Every user's session runs its own copy of the program: two writers at once each keep their
+// own text, and leave no temporary file.
+TEST_F(Win32FileSystemTest, TwoWritersAtOnceKeepTheirOwnTexts) {
+  const auto write = [this](const std::string& name) {
+    for (int round = 0; round < 200; ++round) {
+      const std::string text = name + " " + std::to_string(round) + "\r\n";
+      if (ReplaceScheduleFileText(files_, Data() + "\\" + name + ".sch", text) != FileFault::None) return round;
+      if (folder_.Read("data\\" + name + ".sch") != text) return round;
+    }
+    return -1;
+  };
+  std::future<int> first = std::async(std::launch::async, write, "First");
+  const int second = write("Second");
+  EXPECT_EQ(first.get(), -1) << "the round that failed or read another text";
+  EXPECT_EQ(second, -1);
+  EXPECT_EQ(files_.ListOrdinaryFiles(Data(), "~*"), std::vector<std::string>{});
 }
 
 TEST_F(Win32FileSystemTest, MissingDataFolderIsReported) {

@@ -84,10 +84,6 @@ std::optional<std::string> HostFileSystem::ReadAnsiFile(std::string_view path, s
   return ReadFileBytes(path, maxBytes);
 }
 
-FileFault HostFileSystem::WriteAnsiFile(std::string_view path, std::string_view text) {
-  return WriteFileBytes(path, text);
-}
-
 std::optional<std::string> HostFileSystem::ReadFileBytes(std::string_view path, std::size_t maxBytes) const {
   const fs::path hostPath = ToHostPath(path);
   std::error_code error;

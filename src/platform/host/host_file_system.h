@@ -23,7 +23,7 @@ class HostFileSystem final : public FileSystem {
   bool FolderExists(std::string_view path) const override;
   FileFault CreateFolder(std::string_view path) override;
   std::optional<std::string> ReadAnsiFile(std::string_view path, std::size_t maxBytes) const override;
-  FileFault WriteAnsiFile(std::string_view path, std::string_view text) override;
+  std::string AnsiBytes(std::string_view text) const override { return std::string(text); }
   std::optional<std::string> ReadFileBytes(std::string_view path, std::size_t maxBytes) const override;
   FileFault WriteFileBytes(std::string_view path, std::string_view bytes) override;
   FileFault WriteNewFile(std::string_view path, std::string_view bytes) override;

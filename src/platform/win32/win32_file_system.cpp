@@ -100,9 +100,7 @@ std::optional<std::string> Win32FileSystem::ReadAnsiFile(std::string_view path, 
   return AnsiToUtf8(*bytes);
 }
 
-FileFault Win32FileSystem::WriteAnsiFile(std::string_view path, std::string_view text) {
-  return WriteFileBytes(path, Utf8ToAnsi(text));
-}
+std::string Win32FileSystem::AnsiBytes(std::string_view text) const { return Utf8ToAnsi(text); }
 
 std::optional<std::string> Win32FileSystem::ReadFileBytes(std::string_view path, std::size_t maxBytes) const {
   const FileHandle file(CreateFileW(FilePath(path).c_str(), GENERIC_READ,
@@ -133,11 +131,11 @@ FileFault Win32FileSystem::WriteFileBytes(std::string_view path, std::string_vie
   return WriteAllAndFlush(file.get(), bytes);
 }
 
-// CREATE_NEW fails on any name that is taken, a link's included, so nothing is opened through
-// one.
+// CREATE_NEW fails on any name that is taken; with FILE_FLAG_OPEN_REPARSE_POINT a link in its
+// place counts as taken too, instead of having its target made, so nothing is written through one.
 FileFault Win32FileSystem::WriteNewFile(std::string_view path, std::string_view bytes) {
-  const FileHandle file(
-      CreateFileW(FilePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const FileHandle file(CreateFileW(FilePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file) return LastFault();
   return WriteAllAndFlush(file.get(), bytes);
 }

@@ -18,7 +18,7 @@ class Win32FileSystem final : public FileSystem {
   bool FolderExists(std::string_view path) const override;
   FileFault CreateFolder(std::string_view path) override;
   std::optional<std::string> ReadAnsiFile(std::string_view path, std::size_t maxBytes) const override;
-  FileFault WriteAnsiFile(std::string_view path, std::string_view text) override;
+  std::string AnsiBytes(std::string_view text) const override;
   std::optional<std::string> ReadFileBytes(std::string_view path, std::size_t maxBytes) const override;
   FileFault WriteFileBytes(std::string_view path, std::string_view bytes) override;
   FileFault WriteNewFile(std::string_view path, std::string_view bytes) override;
