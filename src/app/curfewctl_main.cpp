@@ -26,6 +26,9 @@ int Run(const std::vector<std::string>& arguments, const curfew::cli::CurfewctlS
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_locale.h"
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_version_info.h"
+#include "settings/installation.h"
 
 int main() {
   using namespace curfew::platform::win32;
@@ -34,7 +37,12 @@ int main() {
   const Win32FileSystem files;
   const Win32Clock clock;
   const Win32Locale locale;
-  return Run(arguments, curfew::cli::CurfewctlServices{files, clock, locale});
+  // The schedules of the program beside this one, wherever its installation keeps them.
+  Win32Registry registry;
+  const curfew::ProductIdentity identity = curfew::LoadIdentity(Win32VersionInfo{});
+  const curfew::Installation installation = curfew::InstallationOf(registry, identity, files.ProgramFolder());
+  std::string dataFolder = curfew::SchedulesFolder(installation, files, identity);
+  return Run(arguments, curfew::cli::CurfewctlServices{files, clock, locale, std::move(dataFolder)});
 }
 
 #else
@@ -43,6 +51,7 @@ int main() {
 #include "platform/host/host_clock.h"
 #include "platform/host/host_file_system.h"
 #include "platform/host/pattern_locale.h"
+#include "scheduling/schedule_paths.h"
 
 int main(int argc, char** argv) {
   using namespace curfew::platform;
@@ -51,6 +60,8 @@ int main(int argc, char** argv) {
   const HostFileSystem files(error ? std::string(".") : HostFileSystem::FromHostPath(self.parent_path()));
   const HostClock clock;
   const PatternLocale locale;
-  return Run(std::vector<std::string>(argv + 1, argv + argc), curfew::cli::CurfewctlServices{files, clock, locale});
+  std::string dataFolder = curfew::DataFolder(files.ProgramFolder());
+  return Run(std::vector<std::string>(argv + 1, argv + argc),
+             curfew::cli::CurfewctlServices{files, clock, locale, std::move(dataFolder)});
 }
 #endif

@@ -19,7 +19,7 @@ constexpr std::string_view kUsage =
     "Prints the schedules of a data folder as the main window lists them, one line each:\n"
     "name, type, last run time, next run time and enabled, separated by tabs.\n"
     "\n"
-    "  --data DIR            the data folder (default: the data folder beside this program)\n"
+    "  --data DIR            the data folder (default: the schedules Curfew runs for you)\n"
     "  --now TIME            compute next runs as of this local time (default: now)\n"
     "  --date-format PATTERN a short date picture such as M/d/yyyy or dd.MM.yyyy\n"
     "                        (default: the user's regional settings)\n"
@@ -108,7 +108,7 @@ int List(const ListOptions& options, const CurfewctlServices& services, std::str
   }
   const platform::Locale& locale = chosenLocale ? *chosenLocale : services.userLocale;
 
-  std::string dataFolder = DataFolder(services.files.ProgramFolder());
+  std::string dataFolder = services.dataFolder;
   if (options.dataFolder) {
     dataFolder = WithoutTrailingSeparators(*options.dataFolder);
     if (!services.files.FolderExists(dataFolder))

@@ -13,6 +13,8 @@ struct CurfewctlServices {
   const platform::FileSystem& files;
   const platform::Clock& clock;
   const platform::Locale& userLocale;
+  // The folder of the user's schedule files, where --data names none.
+  std::string dataFolder;
 };
 
 inline constexpr int kExitOk = 0;

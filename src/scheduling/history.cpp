@@ -1,5 +1,7 @@
 #include "scheduling/history.h"
 
+#include "platform/make_folders.h"
+
 #include <algorithm>
 
 #include "platform/date_arithmetic.h"
@@ -25,13 +27,7 @@ ZonedMoment History::Zoned(const LocalDateTime& local) const {
 bool History::MakeFolder() const {
   // The folders up to the file's own, each made where it is missing.
   const std::string folder = FolderOf(path_);
-  if (folder.empty() || files_.FolderExists(folder)) return true;
-  for (std::size_t slash = folder.find('\\', folder.find('\\') + 1);; slash = folder.find('\\', slash + 1)) {
-    const std::string part = folder.substr(0, slash);
-    if (!files_.FolderExists(part)) files_.CreateFolder(part);
-    if (slash == std::string::npos) break;
-  }
-  return files_.FolderExists(folder);
+  return folder.empty() || platform::MakeFolders(files_, folder);
 }
 
 bool History::Record(HistoryEvent event, std::string action, std::string schedule,

@@ -99,6 +99,8 @@ class Scheduler {
  public:
   Scheduler(SchedulerServices services, std::string dataFolder, History& history);
   ~Scheduler();
+  // The folder of the schedule files and the decisions, before the first load.
+  void SetDataFolder(std::string dataFolder) { dataFolder_ = std::move(dataFolder); }
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 

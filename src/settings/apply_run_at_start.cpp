@@ -2,13 +2,14 @@
 
 #include "platform/ascii.h"
 #include "settings/add_remove.h"
+#include "settings/installation.h"
 
 namespace curfew {
 
 std::string StartupCommand(std::string_view programFolder, std::string_view exeName) {
   std::string command = std::string(programFolder) + "\\" + std::string(exeName);
   if (ascii::ToLower(command).find(".exe") == std::string::npos) command += ".exe";
-  return command;
+  return "\"" + command + "\"";
 }
 
 void ApplyRunAtStart(int chkRunAtStartValue, const SettingsServices& services, std::string_view programFolder,
@@ -19,8 +20,11 @@ void ApplyRunAtStart(int chkRunAtStartValue, const SettingsServices& services, s
 
   AddRemove addRemove(services.registry, services.identity);
   const std::string command = StartupCommand(programFolder, exeName);
+  // A copy installed for one user lives in that user's profile: it starts for that user alone.
+  const bool forOneUser =
+      InstallationOf(services.registry, services.identity, programFolder) == Installation::ForOneUser;
   if (chkRunAtStartValue == 1) {
-    if (addRemove.AddToRun2(startName, command))
+    if (!forOneUser && addRemove.AddToRun2(startName, command))
       addRemove.RemoveFromRun(startName);
     else
       addRemove.AddToRun(startName, command);

@@ -1,6 +1,7 @@
 #include "ui/app_context.h"
 
 #include "scheduling/schedule_paths.h"
+#include "settings/installation.h"
 #include "settings/setting_table.h"
 #include "settings/warn_before_action.h"
 
@@ -21,9 +22,10 @@ AppContext::AppContext(AppServices& services, ProductIdentity& identity)
     : services_(services),
       identity_(identity),
       history_(services.files, services.clock),
+      dataFolder_(DataFolder(services.files.ProgramFolder())),
       scheduler_(
           {services.clock, services.locale, services.files, services.runtime, services.power, services.powerFilter},
-          DataFolder(services.files.ProgramFolder()), history_),
+          dataFolder_, history_),
       wakeTimer_(services.power, services.clock, [this] { return Text("MSG_WAKEREASON"); }) {
   scheduler_.hooks.warnLeadSeconds = [this] { return kWarnChoices.at(StoredWarnChoice(Settings())).seconds; };
   scheduler_.hooks.wakesForRuns = [this] { return MachineSetting("chkWake") != "0"; };
@@ -45,10 +47,11 @@ std::string AppContext::MachineSetting(std::string_view key) {
 const ProductIdentity& AppContext::ReadIdentity() {
   identity_ = LoadIdentity(services_.versionInfo);
   history_.SetPath(HistoryFilePath(services_.files, identity_));
+  const Installation installation = InstallationOf(services_.registry, identity_, services_.files.ProgramFolder());
+  dataFolder_ = SchedulesFolder(installation, services_.files, identity_);
+  scheduler_.SetDataFolder(dataFolder_);
   return identity_;
 }
-
-std::string AppContext::DataFolderPath() const { return DataFolder(services_.files.ProgramFolder()); }
 
 clsLanguages& AppContext::MakeLanguages() {
   return languages_.emplace(LanguageServices{services_.files, services_.locale, identity_, services_.runtime});

@@ -34,7 +34,8 @@ class AppContext {
   SettingsServices Settings() {
     return {services_.registry, services_.runtime.Messages(), identity_, SuppressPermissionDialog};
   }
-  std::string DataFolderPath() const;
+  // The folder of the user's schedule files, known once the identity is read.
+  const std::string& DataFolderPath() const { return dataFolder_; }
 
   // The message catalogue, made by the main window's load before any other window opens.
   clsLanguages& Languages() { return languages_.value(); }
@@ -84,6 +85,7 @@ class AppContext {
   std::optional<clsLanguages> languages_;
   SkinHost skins_;
   History history_;
+  std::string dataFolder_;
   Scheduler scheduler_;
   WakeTimer wakeTimer_;
   OpenWindows windows_;

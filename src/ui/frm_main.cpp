@@ -1,5 +1,7 @@
 #include "ui/frm_main.h"
 
+#include "platform/make_folders.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -274,8 +276,7 @@ void frmMain::Form_Load() {
   // The engine looks for due runs from now on, hidden window or not.
   Engine().Start();
   // The data folder is made on the first start, so that the editor can save into it.
-  const std::string dataFolder = DataFolderPath();
-  if (!services_.files.FolderExists(dataFolder)) services_.files.CreateFolder(dataFolder);
+  platform::MakeFolders(services_.files, DataFolderPath());
   // The column widths the user left at the last exit.
   for (int column = 1; column <= lstSchedules.ColumnHeaderCount(); ++column) {
     const std::string width = ReadSetting(settings, "BackupSetColumn" + std::to_string(column), SettingStore::User);

@@ -5,6 +5,7 @@
 #include "platform/headless/fixed_clock.h"
 #include "platform/host/host_file_system.h"
 #include "platform/host/pattern_locale.h"
+#include "scheduling/schedule_paths.h"
 #include "support/temp_folder.h"
 
 namespace curfew::cli {
@@ -30,7 +31,7 @@ class CurfewctlTest : public testing::Test {
   int Run(std::vector<std::string> arguments) {
     out_.clear();
     err_.clear();
-    return RunCurfewctl(arguments, {files_, clock_, locale_}, out_, err_);
+    return RunCurfewctl(arguments, {files_, clock_, locale_, DataFolder(files_.ProgramFolder())}, out_, err_);
   }
 
   test::TempFolder program_;

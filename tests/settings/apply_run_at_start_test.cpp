@@ -23,10 +23,10 @@ class RunAtStartTest : public testing::Test {
   SettingsServices services_{registry_, messages_, kIdentity, suppress_};
 };
 
-TEST_F(RunAtStartTest, CheckingRegistersTheUnquotedProgramAndUncheckingRemovesIt) {
+TEST_F(RunAtStartTest, CheckingRegistersTheQuotedProgramAndUncheckingRemovesIt) {
   registry_.Put(RegistryRoot::LocalMachine, kRun, "Curfew1", platform::kRegistryString, "old");
   ApplyRunAtStart(1, services_, "C:\\Program Files\\Curfew", "curfew");
-  EXPECT_EQ(registry_.Get(RegistryRoot::LocalMachine, kRun, "Curfew0"), "C:\\Program Files\\Curfew\\curfew.exe");
+  EXPECT_EQ(registry_.Get(RegistryRoot::LocalMachine, kRun, "Curfew0"), "\"C:\\Program Files\\Curfew\\curfew.exe\"");
   EXPECT_EQ(registry_.Get(RegistryRoot::LocalMachine, kRun, "Curfew1"), std::nullopt);
   EXPECT_EQ(registry_.Get(RegistryRoot::LocalMachine, "SOFTWARE\\Curfew Team\\Curfew0\\Settings", "chkRunAtStart"),
             "1");
@@ -39,9 +39,9 @@ TEST_F(RunAtStartTest, CheckingRegistersTheUnquotedProgramAndUncheckingRemovesIt
 }
 
 TEST(StartupCommand, AppendsExeOnlyWhenMissingInAnyCase) {
-  EXPECT_EQ(StartupCommand("C:\\Apps", "curfew"), "C:\\Apps\\curfew.exe");
-  EXPECT_EQ(StartupCommand("C:\\Apps", "curfew.EXE"), "C:\\Apps\\curfew.EXE");
-  EXPECT_EQ(StartupCommand("C:\\Tools.exe", "curfew"), "C:\\Tools.exe\\curfew") << "any .exe in the text counts";
+  EXPECT_EQ(StartupCommand("C:\\Mes Programmes", "curfew"), "\"C:\\Mes Programmes\\curfew.exe\"");
+  EXPECT_EQ(StartupCommand("C:\\Apps", "curfew.EXE"), "\"C:\\Apps\\curfew.EXE\"");
+  EXPECT_EQ(StartupCommand("C:\\Tools.exe", "curfew"), "\"C:\\Tools.exe\\curfew\"") << "any .exe in the text counts";
 }
 
 TEST(StartWithWindowsSwitch, TakesOnlyTheSwitchWithAChoice) {
@@ -56,9 +56,19 @@ TEST(StartWithWindowsSwitch, TakesOnlyTheSwitchWithAChoice) {
 TEST_F(RunAtStartTest, AStandardUserIsRegisteredInTheUsersOwnList) {
   registry_.Fail(MemoryRegistry::Step::Create, RegistryRoot::LocalMachine, kRun, "", 5);
   ApplyRunAtStart(1, services_, "C:\\Apps", "curfew");
-  EXPECT_EQ(registry_.Get(RegistryRoot::CurrentUser, kRun, "Curfew0"), "C:\\Apps\\curfew.exe");
+  EXPECT_EQ(registry_.Get(RegistryRoot::CurrentUser, kRun, "Curfew0"), "\"C:\\Apps\\curfew.exe\"");
   ApplyRunAtStart(0, services_, "C:\\Apps", "curfew");
   EXPECT_EQ(registry_.Get(RegistryRoot::CurrentUser, kRun, "Curfew0"), std::nullopt);
+}
+
+// An installation for one user, even run with administrator rights, starts for that user alone.
+TEST_F(RunAtStartTest, AnInstallationForOneUserNeverWritesTheMachineList) {
+  const std::string folder = "C:\\Users\\ana\\AppData\\Local\\Programs\\Curfew";
+  registry_.Put(RegistryRoot::CurrentUser, std::string(kUninstallPath) + "Curfew", "InstallLocation",
+                platform::kRegistryString, folder + "\\");
+  ApplyRunAtStart(1, services_, folder, "curfew");
+  EXPECT_EQ(registry_.Get(RegistryRoot::LocalMachine, kRun, "Curfew0"), std::nullopt);
+  EXPECT_EQ(registry_.Get(RegistryRoot::CurrentUser, kRun, "Curfew0"), "\"" + folder + "\\curfew.exe\"");
 }
 
 TEST(AddRemove, CustomSettingsAndTheUninstallEntry) {

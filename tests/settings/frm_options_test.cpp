@@ -65,12 +65,13 @@ TEST_F(PreferencesTest, EachClickIsStoredAtOnce) {
 
 TEST_F(PreferencesTest, TheStartupBoxRegistersAndOpeningReRegistersTheCurrentPath) {
   Start();
-  const std::string command = files.ProgramFolder() + "\\curfew.exe";
+  const std::string command = "\"" + files.ProgramFolder() + "\\curfew.exe\"";
   Open().chkRunAtStart.UserClick();
   EXPECT_EQ(registry.Get(RegistryRoot::LocalMachine, kRun, "Curfew0"), command);
   Main().Preferences()->Unload();
 
-  // The program moved: merely opening the window puts its new path in the start-up list.
+  // The program moved: merely opening the window puts its new path in the start-up list, in the
+  // quotes an earlier version's value lacked.
   registry.Put(RegistryRoot::LocalMachine, kRun, "Curfew0", platform::kRegistryString, "D:\\old\\curfew.exe");
   EXPECT_EQ(Open().chkRunAtStart.Value(), 1);
   EXPECT_EQ(registry.Get(RegistryRoot::LocalMachine, kRun, "Curfew0"), command);

@@ -9,6 +9,7 @@
 #include "scheduling/mod_globals.h"
 #include "scheduling/quick_schedule.h"
 #include "scheduling/schedule_paths.h"
+#include "support/schedule_text.h"
 #include "ui/frm_still_running.h"
 #include "ui/main_window_fixture.h"
 
@@ -104,6 +105,21 @@ TEST_F(MainWindowTest, ARunWhoseFileCannotBeWrittenStillActs) {
   EXPECT_EQ(folder.Read("data/Tuesday.sch"), before);
   EXPECT_EQ(Main().lstSchedules.SubItem(1, 2), "");
   EXPECT_TRUE(runtime.messages.shown().empty()) << "nothing stands in the way of the action";
+}
+
+// Installed for everyone, each user's own schedules live in the user's profile, where no other
+// user can write; a file in the shared installation folder is never read as a schedule.
+TEST_F(MainWindowTest, InstalledForEveryoneOnlyTheUsersOwnSchedulesRun) {
+  registry.Put(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Curfew",
+               "InstallLocation", platform::kRegistryString, folder.path() + "\\");
+  WriteSchedule("Planted", "Reboot", "12/1/2026", "10:01:00", true, 0);
+  folder.Write("AppData/Local/Curfew Team/Curfew/data/Own.sch",
+               test::ScheduleText("Shut Down", "12/1/2026", "10:02:00", true, 0));
+  Start();
+  ASSERT_EQ(Main().lstSchedules.ListItemCount(), 1);
+  EXPECT_EQ(Main().lstSchedules.ListItemText(1), "Own");
+  AdvanceTo(10, 2, 5);
+  EXPECT_EQ(PowerActions(), Calls{"ExitWindowsEx(5)"});
 }
 
 TEST_F(MainWindowTest, TheTrayTipTellsTheNextActionWhileAnyIsToRun) {

@@ -89,7 +89,7 @@ TEST_F(Win32SettingsTest, PerUserSettingsAndStartUpLists) {
   AddRemove addRemove(registry_, identity_);
   const std::string name = identity_.strProgramName + "0";
   ApplyRunAtStart(1, services_, "C:\\Apps", "curfew");
-  EXPECT_EQ(addRemove.GetString(RegistryRoot::LocalMachine, kRunPath, name), "C:\\Apps\\curfew.exe");
+  EXPECT_EQ(addRemove.GetString(RegistryRoot::LocalMachine, kRunPath, name), "\"C:\\Apps\\curfew.exe\"");
   EXPECT_EQ(Get("chkRunAtStart", "0"), "0") << "the choice lives under the start-up application name";
   EXPECT_EQ(GetSettingValue(services_, name, "Settings", "chkRunAtStart", "0"), "1");
 
