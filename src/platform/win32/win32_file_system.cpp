@@ -56,6 +56,25 @@ std::wstring FilePath(std::string_view utf8) {
   return path;
 }
 
+// The path of the file itself that path names, through any symbolic link or junction on the
+// way; the path as given where the system cannot tell.
+std::wstring FinalPath(const std::wstring& path) {
+  const FileHandle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file) return path;
+  std::wstring final(MAX_PATH, L'\0');
+  DWORD length = 0;
+  while ((length = GetFinalPathNameByHandleW(file.get(), final.data(), static_cast<DWORD>(final.size()),
+                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS)) >= final.size())
+    final.resize(length + 1);
+  if (length == 0) return path;
+  final.resize(length);
+  // "\\?\C:\..." and "\\?\UNC\server\share\..." in the form the program builds paths in.
+  if (final.starts_with(L"\\\\?\\UNC\\")) return L"\\\\" + final.substr(8);
+  if (final.starts_with(L"\\\\?\\")) return final.substr(4);
+  return final;
+}
+
 }  // namespace
 
 std::wstring ModuleFileName(HMODULE module) {
@@ -71,11 +90,15 @@ std::wstring ModuleFileName(HMODULE module) {
   }
 }
 
-std::string Win32FileSystem::ProgramFolder() const {
-  if (!programFolder_.empty()) return programFolder_;
-  const std::wstring path = ModuleFileName(nullptr);
+// The folder of the program file itself: started through a link (a package manager's alias, a
+// symbolic link), the program still finds its data, help and language file beside the file.
+std::string RunningProgramFolder() {
+  const std::wstring path = FinalPath(ModuleFileName(nullptr));
   return WideToUtf8(path.substr(0, path.find_last_of(L'\\')));
 }
+
+Win32FileSystem::Win32FileSystem(std::string programFolder)
+    : programFolder_(programFolder.empty() ? RunningProgramFolder() : std::move(programFolder)) {}
 
 // Read from the environment rather than the shell, which the program need not load for it.
 std::string Win32FileSystem::LocalAppDataFolder() const {

@@ -11,9 +11,9 @@ namespace curfew::platform::win32 {
 // Files through the W functions; file contents converted between the ANSI code page and UTF-8.
 class Win32FileSystem final : public FileSystem {
  public:
-  // The program folder is the running program's unless another is given.
-  explicit Win32FileSystem(std::string programFolder = {}) : programFolder_(std::move(programFolder)) {}
-  std::string ProgramFolder() const override;
+  // The program folder is the running program's (RunningProgramFolder) unless another is given.
+  explicit Win32FileSystem(std::string programFolder = {});
+  std::string ProgramFolder() const override { return programFolder_; }
   std::string LocalAppDataFolder() const override;
   bool FolderExists(std::string_view path) const override;
   FileFault CreateFolder(std::string_view path) override;
@@ -34,5 +34,7 @@ class Win32FileSystem final : public FileSystem {
 
 // The full path of a module's file (the running program for null).
 std::wstring ModuleFileName(HMODULE module);
+// The folder of the running program's file itself, through the links it may have been started by.
+std::string RunningProgramFolder();
 
 }  // namespace curfew::platform::win32
