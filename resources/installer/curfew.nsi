@@ -9,6 +9,9 @@
 ;   /StartWithWindows=1 or =0                 the "Run at Windows Startup" choice; without it a
 ;                                             new installation starts with Windows and an
 ;                                             upgrade keeps the choice the user made
+;   /Force                                    install into a folder that holds other files
+;                                             without asking; a silent installation into such
+;                                             a folder ends with error level 2 unless given
 ; Uninstaller: /AllUsers for an installation for everyone (its entry says so), and /RemoveData
 ; to remove the user's schedules and settings without asking.
 
@@ -52,6 +55,8 @@ Var StartupWasOn      ; 1: the program is in a start-up list now
 Var Upgrade           ; 1: an earlier installation is there
 Var ScopeJustMe
 Var ScopeEveryone
+Var Force             ; 1: /Force, a folder of other files is used without asking
+Var KeepTemplate      ; 1: a language template was in the folder before the program
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -61,9 +66,11 @@ Var ScopeEveryone
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
 Page custom ScopePage ScopePageLeave
 !insertmacro MUI_PAGE_COMPONENTS
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipFolderOnUpgrade
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE AskForForeignFolder
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -79,21 +86,32 @@ Page custom ScopePage ScopePageLeave
 Section "${PRODUCT}" SecProgram
   SectionIn RO
   Call EndRunningCopy
+  StrCpy $KeepTemplate 0
+  ${If} $Upgrade != 1
+  ${AndIf} ${FileExists} "$INSTDIR\Localization.txt"
+    StrCpy $KeepTemplate 1
+  ${EndIf}
   SetOutPath "$INSTDIR"
   File "${STAGE}/curfew.exe"
   File "${STAGE}/curfewctl.exe"
   File "${STAGE}/Help.chm"
+  File "${STAGE}/LICENSE.txt"
   ; A language file newer than the one shipped (a language update the user chose) stays.
   SetOverwrite ifnewer
   File "${STAGE}/Localization.xml"
   SetOverwrite on
-  ; The schedules' folder: left as it is on an upgrade. Installed for everyone, every user of
-  ; the computer may write the shared schedules there (the program's own files stay writable
-  ; by administrators only).
-  CreateDirectory "$INSTDIR\data"
+  ; The schedules' folder, for an installation for one user: left as it is on an upgrade.
+  ; Installed for everyone, each user's schedules live in the user's own profile, and no user
+  ; may write in this folder: an earlier version's grant to every user is taken back.
   ${If} $AllUsers == 1
-    nsExec::Exec '"$SYSDIR\icacls.exe" "$INSTDIR\data" /grant *S-1-5-32-545:(OI)(CI)M'
+    ${If} ${FileExists} "$INSTDIR\data\*.sch"
+      DetailPrint "$(SharedSchedulesStay)"
+      MessageBox MB_OK|MB_ICONINFORMATION "$(SharedSchedulesStay)" /SD IDOK
+    ${EndIf}
+    nsExec::Exec '"$SYSDIR\icacls.exe" "$INSTDIR\data" /remove:g *S-1-5-32-545'
     Pop $0
+  ${Else}
+    CreateDirectory "$INSTDIR\data"
   ${EndIf}
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\curfew.exe" "" "$INSTDIR\curfew.exe" 0
@@ -110,6 +128,11 @@ Section "${PRODUCT}" SecProgram
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "https://${WEBSITE}/"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"$0'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S$0'
+  ; A language template that was in the folder before the first installation is not the
+  ; program's: the uninstaller leaves it.
+  ${If} $KeepTemplate == 1
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "KeepLocalizationTxt" 1
+  ${EndIf}
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $1 $2 $3
@@ -188,6 +211,70 @@ Function .onInit
     !insertmacro SelectSection ${SecStartup}
   ${Else}
     !insertmacro UnselectSection ${SecStartup}
+  ${EndIf}
+
+  ClearErrors
+  ${GetOptions} $R0 "/Force" $R1
+  ${IfNot} ${Errors}
+    StrCpy $Force 1
+  ${EndIf}
+  ${If} ${Silent}
+  ${AndIf} $Force != 1
+    Call IsForeignFolder
+    ${If} $0 == 1
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+; $0 = 1 when $INSTDIR holds anything but what an installation of the program has there (a
+; folder kept with its schedules after an uninstallation included): the uninstaller must not be
+; taken for the owner of what is there.
+Function IsForeignFolder
+  StrCpy $0 0
+  ${If} $Upgrade == 1
+    Return
+  ${EndIf}
+  ClearErrors
+  FindFirst $1 $2 "$INSTDIR\*.*"
+  ${DoUntil} ${Errors}
+    ${Select} $2
+      ${Case5} "." ".." "data" "curfew.exe" "curfewctl.exe"
+      ${Case5} "Help.chm" "Localization.xml" "Localization.txt" "LICENSE.txt" "uninstall.exe"
+      ${CaseElse}
+        StrCpy $0 1
+    ${EndSelect}
+    FindNext $1 $2
+  ${Loop}
+  FindClose $1
+  ; The data folder: schedules and the program's state files only.
+  ClearErrors
+  FindFirst $1 $2 "$INSTDIR\data\*.*"
+  ${DoUntil} ${Errors}
+    StrCpy $3 $2 "" -4
+    ${If} $2 != "."
+    ${AndIf} $2 != ".."
+    ${AndIf} $3 != ".sch"
+    ${AndIf} $3 != ".tmp"
+    ${AndIf} $2 != "decisions.txt"
+    ${AndIf} $2 != "decisions-unreadable.txt"
+      StrCpy $0 1
+    ${EndIf}
+    FindNext $1 $2
+  ${Loop}
+  FindClose $1
+FunctionEnd
+
+; The folder page: a folder of other files is used only when the user says so (No by default).
+Function AskForForeignFolder
+  ${If} $Force == 1
+    Return
+  ${EndIf}
+  Call IsForeignFolder
+  ${If} $0 == 1
+    MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "$(ForeignFolder)" IDYES +2
+    Abort
   ${EndIf}
 FunctionEnd
 
@@ -285,6 +372,8 @@ FunctionEnd
 
 ; The uninstaller ------------------------------------------------------------------------------
 
+Var AllUsersUninstall  ; 1: the uninstaller of an installation for everyone
+
 Function un.onInit
   SetRegView 64
   ${GetParameters} $R0
@@ -294,6 +383,7 @@ Function un.onInit
     SetShellVarContext current
     Return
   ${EndIf}
+  StrCpy $AllUsersUninstall 1
   SetShellVarContext all
   UserInfo::GetAccountType  ; "Admin" when the process may write for every user
   Pop $R3
@@ -307,9 +397,33 @@ Function un.onInit
   ${EndIf}
 FunctionEnd
 
-; Deletes a start-up value that names the program in this folder.
+; Removes the files the program writes in the folder $R8 (schedules, decisions, temporary files
+; of a write cut short) and the folder when nothing else is left. Files only, by name, one level:
+; nothing is followed into a link or junction, and a folder that is itself a link is left alone.
+Function un.RemoveStateFiles
+  System::Call 'kernel32::GetFileAttributesW(w R8) i .r0'
+  ${If} $0 == -1
+    Return
+  ${EndIf}
+  IntOp $0 $0 & 0x400  ; FILE_ATTRIBUTE_REPARSE_POINT
+  ${If} $0 != 0
+    Return
+  ${EndIf}
+  Delete "$R8\*.sch"
+  Delete "$R8\decisions.txt"
+  Delete "$R8\decisions-unreadable.txt"
+  Delete "$R8\~*.tmp"
+  Delete "$R8\*.~*.tmp"
+  RMDir "$R8"
+FunctionEnd
+
+; Deletes a start-up value that names the program in this folder, quoted or not.
 !macro REMOVE_START_UP_VALUE root
   ReadRegStr $R1 ${root} "${RUN_KEY}" "${RUN_VALUE}"
+  StrCpy $R2 $R1 1
+  ${If} $R2 == '"'
+    StrCpy $R1 $R1 "" 1
+  ${EndIf}
   StrLen $R2 "$INSTDIR"
   StrCpy $R1 $R1 $R2
   ${If} $R1 == "$INSTDIR"
@@ -340,7 +454,19 @@ Section "Uninstall"
     keep_data:
   ${EndIf}
   ${If} $R5 == 1
-    RMDir /r "$INSTDIR\data"
+    StrCpy $R8 "$INSTDIR\data"
+    Call un.RemoveStateFiles
+    ; The user's own schedules and the history, in the user's profile.
+    SetShellVarContext current
+    StrCpy $R8 "$LOCALAPPDATA\${COMPANY}\${PRODUCT}\data"
+    Call un.RemoveStateFiles
+    StrCpy $R8 "$LOCALAPPDATA\${COMPANY}\${PRODUCT}"
+    Delete "$R8\History.csv"
+    Call un.RemoveStateFiles
+    RMDir "$LOCALAPPDATA\${COMPANY}"
+    ${If} $AllUsersUninstall == 1
+      SetShellVarContext all
+    ${EndIf}
     ; The program's settings: for the machine, for the user, and a standard user's copy of
     ; the machine's; the start-up choice is kept under the program's name and "0".
     ${ForEach} $R6 0 1 + 1
@@ -364,10 +490,19 @@ Section "Uninstall"
   Delete /REBOOTOK "$INSTDIR\curfewctl.exe"
   Delete /REBOOTOK "$INSTDIR\Help.chm"
   Delete /REBOOTOK "$INSTDIR\Localization.xml"
-  Delete /REBOOTOK "$INSTDIR\Localization.txt"
+  Delete /REBOOTOK "$INSTDIR\LICENSE.txt"
+  ReadRegDWORD $R1 SHCTX "${UNINSTALL_KEY}" "KeepLocalizationTxt"
+  ${If} $R1 != 1
+    Delete /REBOOTOK "$INSTDIR\Localization.txt"
+  ${EndIf}
   Delete /REBOOTOK "$INSTDIR\uninstall.exe"
-  ; The folder goes only when empty: kept schedules keep it. A file in use goes at the next
-  ; start of Windows.
+  ; The folder goes only when empty: kept schedules keep it, and so do files the program did
+  ; not make, which the user is told of. A file in use goes at the next start of Windows.
   RMDir /REBOOTOK "$INSTDIR"
+  ${If} $R5 == 1
+  ${AndIf} ${FileExists} "$INSTDIR\*.*"
+    DetailPrint "$(KeptFiles)"
+    MessageBox MB_OK|MB_ICONINFORMATION "$(KeptFiles)" /SD IDOK
+  ${EndIf}
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

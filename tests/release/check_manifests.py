@@ -35,6 +35,9 @@ def main():
     portable = release / f"curfew-{version}-portable.zip"
     with zipfile.ZipFile(portable) as archive:
         in_zip = set(archive.namelist())
+        check("LICENSE.txt" in in_zip, "the license is in the zip")
+        # "MIT License" on the license's first line: the manifests name it "MIT".
+        license_name = archive.read("LICENSE.txt").decode().split()[0] if "LICENSE.txt" in in_zip else ""
 
     folders = list((release / "manifests/winget/manifests").glob(f"*/*/{product}/{version}"))
     check(len(folders) == 1, f"one winget folder for {product} {version}, found {folders}")
@@ -56,6 +59,7 @@ def main():
         for field in ("Publisher", "PackageName", "License", "ShortDescription"):
             check(bool(locale.get(field)), f"the locale's {field}")
         check(locale["PackageName"] == product, "the package's name")
+        check(locale["License"] == license_name, f"winget: the license is {license_name}")
 
         installers = parts["installer"]["Installers"]
         nullsoft = [entry for entry in installers if entry["InstallerType"] == "nullsoft"]
@@ -91,6 +95,7 @@ def main():
     for target, _name in scoop["shortcuts"]:
         check(target in in_zip, f"scoop: the shortcut's {target} is in the zip")
     check(scoop["persist"] + "/" in in_zip, "scoop: the kept folder is in the zip")
+    check(scoop["license"] == license_name, f"scoop: the license is {license_name}")
 
     for failure in failures:
         print(f"FAIL: {failure}")

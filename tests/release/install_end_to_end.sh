@@ -9,7 +9,11 @@
 #    changes, and the schedule, the language file, the setting and the choice stay;
 #  - a silent uninstallation: nothing of the program is left but the schedules and settings,
 #    which go only with /RemoveData (the consent of a silent run);
-#  - a silent installation for all users under Program Files and its uninstallation.
+#  - a silent installation for all users under Program Files: each user's schedules in the
+#    user's profile, none read from the installation folder; its uninstallation with consent
+#    removes what the program made and never goes through a link planted in its folder;
+#  - a folder that holds other files: refused silently without /Force; with it, the start-up
+#    value of a folder with spaces is quoted, and the uninstaller leaves what it did not make.
 # Usage: install_end_to_end.sh INSTALLER OLDER_INSTALLER PROBE_EXE VERSION   (WINEPREFIX: the test prefix)
 set -euo pipefail
 installer=$1
@@ -63,7 +67,7 @@ uninstall() {
 
 # An older version, installed silently for the current user.
 wine "$older" /S </dev/null >/dev/null 2>&1 || fail "the silent installation failed"
-for file in curfew.exe curfewctl.exe Help.chm Localization.xml uninstall.exe; do
+for file in curfew.exe curfewctl.exe Help.chm Localization.xml LICENSE.txt uninstall.exe; do
   [[ -f $program/$file ]] || fail "no $file in the installation folder"
 done
 [[ -d $program/data ]] || fail "no data folder"
@@ -74,8 +78,9 @@ done
 [[ $(value "$uninstall_key" QuietUninstallString) == "\"$windows_program\\uninstall.exe\" /S" ]] ||
   fail "the entry has no quiet uninstall command"
 (($(value "$uninstall_key" EstimatedSize))) || fail "the entry has no size"
-[[ $(value "HKLM\\$run_key" Curfew0) == "$windows_program\\curfew.exe" ]] ||
-  fail "a new installation does not start with Windows"
+[[ $(value "HKCU\\$run_key" Curfew0) == "\"$windows_program\\curfew.exe\"" ]] ||
+  fail "a new installation does not start with Windows: '$(value "HKCU\\$run_key" Curfew0)'"
+[[ -z $(value "HKLM\\$run_key" Curfew0) ]] || fail "an installation for one user wrote the machine's start-up list"
 [[ -z $(value "$machine_uninstall_key" DisplayName) ]] || fail "a user's installation wrote the machine's entry"
 
 start_program "$program"
@@ -91,7 +96,8 @@ cp -p "$program/Localization.xml" "$work/chosen-language.xml"
 touch "$program/Localization.xml"
 wine reg add "$settings" /v chkNoShow /t REG_SZ /d 1 /f </dev/null >/dev/null 2>&1
 wine "$program/curfew.exe" /StartWithWindows=0 </dev/null >/dev/null 2>&1
-[[ -z $(value "HKLM\\$run_key" Curfew0) ]] || fail "the program's switch did not take it out of the start-up list"
+[[ -z $(value "HKLM\\$run_key" Curfew0)$(value "HKCU\\$run_key" Curfew0) ]] ||
+  fail "the program's switch did not take it out of the start-up list"
 
 # The upgrade, with the program running.
 start_program "$program"
@@ -114,7 +120,7 @@ wine reg add "HKLM\\$run_key" /v Curfew0 /t REG_SZ /d "$windows_program\\curfew.
 wine reg add "$emulation" /v curfew.exe /t REG_DWORD /d 11001 /f </dev/null >/dev/null 2>&1
 printf 'template' >"$program/Localization.txt"
 uninstall "$program/uninstall.exe" /S
-for file in curfew.exe curfewctl.exe Help.chm Localization.xml Localization.txt; do
+for file in curfew.exe curfewctl.exe Help.chm Localization.xml LICENSE.txt Localization.txt; do
   [[ ! -e $program/$file ]] || fail "$file is left"
 done
 [[ ! -e $shortcut ]] || fail "the shortcut is left"
@@ -127,7 +133,7 @@ done
 # Installed again, the schedule is there; uninstalled with consent, nothing is left.
 wine "$installer" /S /StartWithWindows=0 </dev/null >/dev/null 2>&1 || fail "the second installation failed"
 [[ -f $program/data/Evening.sch ]] || fail "the kept schedule is not in the new installation"
-[[ -z $(value "HKLM\\$run_key" Curfew0) ]] || fail "/StartWithWindows=0 was not followed"
+[[ -z $(value "HKLM\\$run_key" Curfew0)$(value "HKCU\\$run_key" Curfew0) ]] || fail "/StartWithWindows=0 was not followed"
 uninstall "$program/uninstall.exe" /S /RemoveData
 [[ ! -e $program ]] || fail "the installation folder is left after /RemoveData: $(ls -R "$program")"
 [[ -z $(value "$settings" chkNoShow) ]] || fail "the settings are left after /RemoveData"
@@ -143,8 +149,50 @@ quiet=$(value "$machine_uninstall_key" QuietUninstallString)
 start_program "$everyone" first  # the language chosen went with the user's settings
 wine "$probe" end-session "$title"
 timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program for all users did not end"
+# Another user's schedule planted in the installation folder is not run; the user's own are.
+own=$(folder LOCALAPPDATA)/"Curfew Team/Curfew/data"
+[[ -d $own ]] || fail "no folder for the user's own schedules"
+mkdir -p "$everyone/data"
+printf '%s' "$schedule" >"$everyone/data/Planted.sch"
+printf '%s' "$schedule" >"$own/Mine.sch"
+listed=$(wine "$everyone/curfewctl.exe" list </dev/null 2>/dev/null | cut -f1 | tr -d '\r' | tr '\n' ' ')
+[[ $listed == "Mine " ]] || fail "installed for everyone, the schedules run are '$listed', not the user's own"
+# A link any user could make in the folder leads outside it: the uninstaller does not follow it.
+mkdir -p "$work/elsewhere"
+printf 'precious' >"$work/elsewhere/invoice.sch"
+ln -s "$work/elsewhere" "$everyone/data/innocent-looking"
 uninstall "$everyone/uninstall.exe" /S /AllUsers /RemoveData
-[[ ! -e $everyone ]] || fail "the folder under Program Files is left: $(ls -R "$everyone")"
+[[ -f $work/elsewhere/invoice.sch ]] || fail "the uninstaller deleted through a link in the data folder"
+[[ ! -e $own/Mine.sch ]] || fail "the user's own schedule was kept despite /RemoveData"
+[[ ! -e $everyone/curfew.exe && ! -e $everyone/data/Planted.sch ]] || fail "the program or a schedule file is left"
+[[ -L $everyone/data/innocent-looking ]] || fail "the link was not left where it was"
 [[ ! -e "$(folder ProgramData)/Microsoft/Windows/Start Menu/Programs/Curfew.lnk" ]] || fail "the shortcut for all users is left"
 [[ -z $(value "$machine_uninstall_key" DisplayName) ]] || fail "the machine's uninstall entry is left"
-echo "PASS: installed, upgraded over $(basename "$older") keeping the user's schedule, language file and settings, and uninstalled for the user and for all users"
+
+# A folder of other files: a silent installation refuses it unless forced; the uninstaller then
+# leaves what it did not make, and the start-up value survives the spaces in the folder's name.
+windows_shared='C:\Mes Programmes été\Curfew'
+shared=$(winepath -u "$windows_shared")
+mkdir -p "$shared/data/invoices"
+printf 'mine' >"$shared/data/report.txt"
+printf 'mine' >"$shared/data/invoices/march.pdf"
+printf 'mine' >"$shared/Localization.txt"
+# NSIS takes /D= last and unquoted, spaces and all: through cmd, which passes the line as it is.
+install_into() {
+  wine cmd /c "$(winepath -w "$installer") /S $* /D=$windows_shared" </dev/null >/dev/null 2>&1
+}
+status=0
+install_into || status=$?
+((status == 2)) || fail "a silent installation into a folder of other files ended with $status, not 2"
+[[ ! -e $shared/curfew.exe ]] || fail "a silent installation into a folder of other files went ahead"
+install_into /Force || fail "/Force did not install"
+# (reg prints the accented letters in another code page: the ends are compared.)
+[[ $(value "HKCU\\$run_key" Curfew0) == '"C:\Mes Programmes '*'\Curfew\curfew.exe"' ]] ||
+  fail "the start-up value is not the quoted program: '$(value "HKCU\\$run_key" Curfew0)'"
+printf '%s' "$schedule" >"$shared/data/Evening.sch"
+uninstall "$shared/uninstall.exe" /S /RemoveData
+for file in data/report.txt data/invoices/march.pdf Localization.txt; do
+  [[ $(cat "$shared/$file" 2>/dev/null) == mine ]] || fail "the uninstaller removed $file, which it did not make"
+done
+[[ ! -e $shared/curfew.exe && ! -e $shared/data/Evening.sch ]] || fail "the program or its schedule is left"
+echo "PASS: installed, upgraded over $(basename "$older") keeping the user's schedule, language file and settings, and uninstalled for the user and for all users; nothing planted or foreign is run, followed or removed"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer and uninstaller driven as a person drives them, by keys and clicks in their
 # windows, in a throwaway copy of the test prefix:
-#  - Enter through the pages (welcome, for whom, components, folder, finish) installs for the
+#  - Enter through the pages (welcome, license, for whom, components, folder, finish) installs for the
 #    user with "Run at Windows Startup", and the finish page starts the program;
 #  - the uninstaller's question about the schedules: Enter answers its default, No, and keeps
 #    them; a click on Yes removes them with the program's folder.
@@ -44,6 +44,7 @@ wait_for() {
 
 wine "$installer" </dev/null >/dev/null 2>&1 &
 enter_in "$setup" "welcome" wizard
+enter_in "$setup" "license: I Agree" wizard
 enter_in "$setup" "for whom: only for me, as chosen at first" wizard
 enter_in "$setup" "components" wizard
 enter_in "$setup" "folder: Install" wizard
@@ -52,7 +53,7 @@ sleep 1
 enter_in "$setup" "finish, with Run Curfew ticked" wizard
 wine "$probe" wait-window "$title" 30 || fail "the finish page did not start the program"
 wine "$probe" end-session "$title"
-value=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Run' /v Curfew0 </dev/null 2>/dev/null | tr -d '\r')
+value=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v Curfew0 </dev/null 2>/dev/null | tr -d '\r')
 [[ $value == *"$windows_program\\curfew.exe"* ]] || fail "the component did not register the start with Windows"
 
 # Enter on the question keeps the schedules.
