@@ -11,7 +11,7 @@ struct DefaultMessage {
 };
 
 // The English texts every message starts with, in registration order.
-inline constexpr std::array<DefaultMessage, 70> kDefaultMessages = {{
+inline constexpr std::array<DefaultMessage, 71> kDefaultMessages = {{
     {"MSG_NEWNAME", "Error: An item with that name already exists.  Please choose a different name"},
     {"MSG_NONAME", "Error: You must choose a name for this schedule"},
     {"MSG_DELETE", "Are you sure you want to delete the selected item?"},
@@ -82,6 +82,7 @@ inline constexpr std::array<DefaultMessage, 70> kDefaultMessages = {{
     {"MSG_RUNSNODAYS", "No run until a day is chosen."},
     {"MSG_RUNSONCE", "Runs once: [First]"},
     {"MSG_RUNSMANY", "Runs [First], then [Then]"},
+    {"MSG_ADMINSCHEDULES", "The schedules of [ProgramName] here are shared by every user of this computer. Only an administrator can change them."},
 }};
 
 }  // namespace curfew

@@ -14,6 +14,7 @@ enum class FileFault {
   NotFound,
   PathNotFound,
   AccessDenied,
+  FolderDenied,  // the folder takes no new file from this user (it is an administrator's)
   BadName,
   DiskFull,
   Exists,  // a file that must be made new is there already

@@ -8,7 +8,8 @@ FileError DescribeFileFault(platform::FileFault fault) {
     case FileFault::BadName: return {52, "Bad file name or number"};
     case FileFault::NotFound: return {53, "File not found"};
     case FileFault::DiskFull: return {61, "Disk full"};
-    case FileFault::AccessDenied: return {70, "Permission denied"};
+    case FileFault::AccessDenied:
+    case FileFault::FolderDenied: return {70, "Permission denied"};
     case FileFault::PathNotFound: return {76, "Path not found"};
     case FileFault::Exists: return {58, "File already exists"};
     case FileFault::None:

@@ -29,9 +29,11 @@ bool IsDeviceName(std::string_view name) {
          std::find(kSuperscripts.begin(), kSuperscripts.end(), number) != kSuperscripts.end();
 }
 
-void ShowFailure(platform::MessageBoxes& messages, platform::FileFault fault) {
-  messages.Show(FileErrorMessage(DescribeFileFault(fault)), platform::MessageButtons::Ok, platform::MessageIcon::None,
-                "");
+void ShowFailure(platform::MessageBoxes& messages, platform::FileFault fault, const std::string& folderDenied = {}) {
+  const bool administrators = fault == platform::FileFault::FolderDenied && !folderDenied.empty();
+  messages.Show(administrators ? folderDenied : FileErrorMessage(DescribeFileFault(fault)),
+                platform::MessageButtons::Ok,
+                administrators ? platform::MessageIcon::Information : platform::MessageIcon::None, "");
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ bool SaveScheduleFile(const ScheduleRecord& record, const ScheduleWriterServices
       ReplaceScheduleFileText(services.files, ScheduleFilePath(services.dataFolder, record.name),
                               ComposeScheduleFile(record));
   if (fault == platform::FileFault::None) return true;
-  ShowFailure(services.messages, fault);
+  ShowFailure(services.messages, fault, services.folderDeniedMessage);
   return false;
 }
 

@@ -25,6 +25,9 @@ struct ScheduleWriterServices {
   platform::FileSystem& files;
   platform::MessageBoxes& messages;
   std::string dataFolder;
+  // Shown instead of the file error where the data folder is an administrator's (a copy of the
+  // program that every user of the computer runs from a protected folder).
+  std::string folderDeniedMessage{};
 };
 
 // Writes the record to its file in the data folder, replacing any file of that name in one

@@ -75,6 +75,11 @@ void frmMain::SwitchSelected() {
 }
 
 void frmMain::ShowFileFault(platform::FileFault fault) {
+  if (fault == platform::FileFault::FolderDenied) {
+    services_.runtime.Messages().Show(context_.Text("MSG_ADMINSCHEDULES"), platform::MessageButtons::Ok,
+                                      platform::MessageIcon::Information, "");
+    return;
+  }
   services_.runtime.Messages().Show(FileErrorMessage(DescribeFileFault(fault)), platform::MessageButtons::Ok,
                                     platform::MessageIcon::None, "");
 }

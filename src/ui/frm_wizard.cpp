@@ -291,7 +291,9 @@ void frmWizard::cmdOK_Click() {
   // A repeat on chosen days with no day chosen would never run.
   if (record.Repeat && record.SAccurancy != 0 && record.Period.empty()) return refuse("MSG_NODAYS");
   // A write error is shown by the writer; the editor stays open with what the user entered.
-  if (!SaveScheduleFile(record, {context_.Services().files, messages, context_.DataFolderPath()})) return;
+  if (!SaveScheduleFile(record, {context_.Services().files, messages, context_.DataFolderPath(),
+                                 context_.Text("MSG_ADMINSCHEDULES")}))
+    return;
   // The list shows the stored schedule at once.
   context_.ReloadSchedules();
   Unload();

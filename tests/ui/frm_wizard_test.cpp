@@ -140,6 +140,8 @@ struct Refusal {
   std::string name;
   bool weeklyWithoutDays;
   const char* message;
+  // The data folder is an administrator's: no new file may be made in it.
+  bool folderDenied{};
 };
 
 void PrintTo(const Refusal& r, std::ostream* out) { *out << r.description; }
@@ -157,6 +159,7 @@ TEST_P(Refusals, KeepTheEditorOpenAndWriteNothing) {
     editor.chkRepeat.UserClick();
     editor.optRepeat1.UserClick();
   }
+  if (GetParam().folderDenied) files.FailNextWrite(platform::FileFault::FolderDenied);
   editor.cmdOK.UserClick();
   ASSERT_EQ(runtime.messages.shown().size(), 1U);
   EXPECT_EQ(runtime.messages.shown()[0].text, GetParam().message);
@@ -179,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "Error 52 - Bad file name or number"},
                     Refusal{"a name too long for a file", std::string(252, 'n'), false,
                             "Error: This name is too long for a schedule.  Please choose a name of at most 251 "
-                            "characters"}));
+                            "characters"},
+                    Refusal{"a data folder only administrators may write", "Evening", false,
+                            "The schedules of Curfew here are shared by every user of this computer. Only an "
+                            "administrator can change them.",
+                            true}));
 
 // The schedule files are read on a thread at the start; a name check made before they are
 // listed waits for them instead of missing a name.

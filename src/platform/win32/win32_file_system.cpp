@@ -159,7 +159,11 @@ FileFault Win32FileSystem::WriteFileBytes(std::string_view path, std::string_vie
 FileFault Win32FileSystem::WriteNewFile(std::string_view path, std::string_view bytes) {
   const FileHandle file(CreateFileW(FilePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (!file) return LastFault();
+  if (!file) {
+    // A new name refused: the folder is not the user's to write in.
+    const FileFault fault = LastFault();
+    return fault == FileFault::AccessDenied ? FileFault::FolderDenied : fault;
+  }
   return WriteAllAndFlush(file.get(), bytes);
 }
 
