@@ -82,7 +82,9 @@ inline constexpr std::array<DefaultMessage, 71> kDefaultMessages = {{
     {"MSG_RUNSNODAYS", "No run until a day is chosen."},
     {"MSG_RUNSONCE", "Runs once: [First]"},
     {"MSG_RUNSMANY", "Runs [First], then [Then]"},
-    {"MSG_ADMINSCHEDULES", "The schedules of [ProgramName] here are shared by every user of this computer. Only an administrator can change them."},
+    {"MSG_ADMINSCHEDULES",
+     "The schedules of [ProgramName] here are shared by every user of this computer. Only an administrator can change "
+     "them."},
 }};
 
 }  // namespace curfew

@@ -82,9 +82,8 @@ bool SaveScheduleFile(const ScheduleRecord& record, const ScheduleWriterServices
     ShowFailure(services.messages, platform::FileFault::BadName);
     return false;
   }
-  const platform::FileFault fault =
-      ReplaceScheduleFileText(services.files, ScheduleFilePath(services.dataFolder, record.name),
-                              ComposeScheduleFile(record));
+  const platform::FileFault fault = ReplaceScheduleFileText(
+      services.files, ScheduleFilePath(services.dataFolder, record.name), ComposeScheduleFile(record));
   if (fault == platform::FileFault::None) return true;
   ShowFailure(services.messages, fault, services.folderDeniedMessage);
   return false;
