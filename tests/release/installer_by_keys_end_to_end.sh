@@ -15,6 +15,8 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
+# A step that fails outside a check names itself instead of ending the script in silence.
+trap 'echo "FAIL: line $LINENO ended with status $?"' ERR
 windows_program="$(wine cmd /c echo "%LOCALAPPDATA%" </dev/null 2>/dev/null | tr -d '\r')\\Programs\\Curfew"
 program=$(winepath -u "$windows_program")
 title="Curfew by Curfew Team"
@@ -53,8 +55,8 @@ sleep 1
 enter_in "$setup" "finish, with Run Curfew ticked" wizard
 wine "$probe" wait-window "$title" 30 || fail "the finish page did not start the program"
 wine "$probe" end-session "$title"
-value=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v Curfew0 </dev/null 2>/dev/null | tr -d '\r')
-[[ $value == *"$windows_program\\curfew.exe"* ]] || fail "the component did not register the start with Windows"
+value=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v Curfew0 </dev/null 2>/dev/null | tr -d '\r' || true)
+[[ $value == *"$windows_program\\curfew.exe"* ]] || fail "the component did not register the start with Windows: '$value'"
 
 # Enter on the question keeps the schedules.
 printf 'schedule' >"$program/data/Kept.sch"
