@@ -19,11 +19,16 @@ class TrayIcon {
   // The icon's picture: the program's own, or its variant that says the computer is kept
   // awake. An icon added later shows the picture last chosen.
   virtual bool ShowKeptAwake(bool awake) = 0;
+  // Asks the copy of the program already running in this session to open its window, and lets
+  // it take the foreground; false when no such copy could be asked.
+  virtual bool AskRunningCopyToOpen() = 0;
   // Receives the mouse message (512 move, 513 left down, 514 left up, 515 left double click,
   // 516 right down, 517 right up) that happened on the icon.
   std::function<void(int mouseMessage)> onNotify;
   // The task bar was made anew (Explorer restarted): every icon it showed is gone.
   std::function<void()> onShellRestarted;
+  // The user started the program again while this copy runs: this copy's window is wanted.
+  std::function<void()> onOpenRequested;
 };
 
 }  // namespace curfew::platform

@@ -190,6 +190,7 @@ void frmMain::WireHandlers() {
   services_.tray.onNotify = [this](int mouseMessage) { pctTray_MouseDown(mouseMessage * 15); };
   // A new task bar shows the icon again at once, not at the routine's next look.
   services_.tray.onShellRestarted = [this] { TrayIconRoutine(); };
+  services_.tray.onOpenRequested = [this] { OpenFromTray(); };
   mnuTrayItem0.OnClick = [this] { OpenFromTray(); };
   mnuTrayItem3.OnClick = [this] {
     ExitRequested = true;
@@ -242,8 +243,10 @@ void frmMain::ArrangeToolRow() {
 }
 
 void frmMain::Form_Load() {
-  // One copy of the program at a time: a second one ends at once, without a word.
+  // One copy of the program at a time: a second one ends at once, without a word, and the
+  // running copy comes to the front as its tray icon's "Open" brings it.
   if (services_.process.AnotherInstanceRunning()) {
+    services_.tray.AskRunningCopyToOpen();
     ending_ = true;
     services_.runtime.EndProcess(0);
     return;

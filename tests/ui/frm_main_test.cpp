@@ -52,12 +52,21 @@ TEST_F(MainWindowTest, OffersHibernationFirstWhereItIsAvailable) {
   EXPECT_TRUE(Main().mnuActionItem0.Enabled());
 }
 
-TEST_F(MainWindowTest, ASecondCopyEndsAtOnce) {
+TEST_F(MainWindowTest, ASecondCopyEndsAtOnceAndAsksTheRunningOneToOpen) {
   process.anotherInstance = true;
   Start();
   EXPECT_EQ(runtime.endedWith, 0);
   EXPECT_FALSE(Main().Visible());
   EXPECT_FALSE(tray.Shown());
+  EXPECT_TRUE(tray.askedRunningCopyToOpen);
+}
+
+TEST_F(MainWindowTest, StartedAgainWhileHiddenTheWindowOpensAsFromTheTray) {
+  Start();
+  Main().Hide();
+  tray.RequestOpen();
+  EXPECT_TRUE(Main().Visible());
+  EXPECT_EQ(Main().GetWindowState(), ui::WindowState::Maximized) << "as the tray icon's Open shows it";
 }
 
 TEST_F(MainWindowTest, CreatesTheDataFolderWhenMissing) {

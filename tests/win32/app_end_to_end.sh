@@ -2,7 +2,7 @@
 # curfew.exe as a user meets it, in a throwaway copy of the test prefix with its own
 # wineserver: it starts and shows its schedules, its web site button opens the browser
 # window, a second copy ends at once, closing hides
-# the window and shows the reminder (also with "chkAlwaysExit" stored as a number, which
+# the window and shows the reminder, a copy started then brings the window back (also with "chkAlwaysExit" stored as a number, which
 # cannot be read as a setting), Enter dismisses the reminder, and the end of the Windows
 # session ends it. (File > Exit
 # and the tray's Exit take the same unload; the menu bar of another process cannot be read
@@ -49,7 +49,13 @@ for _ in $(seq 100); do wine "$probe" visible "Curfew is still running" || break
 if wine "$probe" visible "Curfew is still running"; then fail "Enter did not dismiss the reminder"; fi
 kill -0 "$first" 2>/dev/null || fail "dismissing the reminder ended the program"
 
+# Started again while it waits in the tray, the running copy opens its window; the new one ends.
+if ! timeout 30 wine "$program/curfew.exe" </dev/null >/dev/null 2>&1; then fail "the copy started again did not end"; fi
+for _ in $(seq 100); do wine "$probe" visible "$title" && break; sleep 0.1; done
+wine "$probe" visible "$title" || fail "starting Curfew again did not bring back the running copy's window"
+kill -0 "$first" 2>/dev/null || fail "starting Curfew again ended the running copy"
+
 # Windows logging off ends the program, hidden as it is.
 wine "$probe" end-session "$title"
 timeout 30 tail --pid="$first" -f /dev/null || fail "the end of the session did not end the program"
-echo "PASS: curfew.exe started, opened its browser, refused a second copy, hid on close and ended with the session"
+echo "PASS: curfew.exe started, opened its browser, refused a second copy, hid on close, came back when started again and ended with the session"

@@ -20,6 +20,15 @@ class RecordedTray final : public TrayIcon {
     return shown_;
   }
   bool KeptAwake() const { return keptAwake_; }
+  bool AskRunningCopyToOpen() override {
+    askedRunningCopyToOpen = true;
+    return true;
+  }
+  // A second copy asks this one to open its window.
+  void RequestOpen() const {
+    if (onOpenRequested) onOpenRequested();
+  }
+  bool askedRunningCopyToOpen = false;
 
   // What the shell does with the next Add calls, as at log-on before the task bar runs.
   bool refuseAdd = false;

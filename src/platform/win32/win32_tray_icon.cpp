@@ -27,6 +27,12 @@ UINT TaskbarCreatedMessage() {
   return message;
 }
 
+// What a second copy of the program posts to the running copy's icon window.
+UINT OpenRequestMessage() {
+  static const UINT message = RegisterWindowMessageW(L"CurfewOpenWindow");
+  return message;
+}
+
 }  // namespace
 
 std::string TrayTipField(std::string_view tip) {
@@ -57,6 +63,23 @@ Win32TrayIcon::Win32TrayIcon()
   SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   // A program run as administrator hears the new task bar only when it lets its message in.
   ChangeWindowMessageFilterEx(window_.get(), TaskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
+  // Nor would it hear a second copy started without those rights.
+  ChangeWindowMessageFilterEx(window_.get(), OpenRequestMessage(), MSGFLT_ALLOW, nullptr);
+}
+
+// The running copy's icon window is the one of this class in another process of the session.
+bool Win32TrayIcon::AskRunningCopyToOpen() {
+  const DWORD self = GetCurrentProcessId();
+  for (HWND other = FindWindowExW(nullptr, nullptr, kWindowClass, nullptr); other != nullptr;
+       other = FindWindowExW(nullptr, other, kWindowClass, nullptr)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(other, &process);
+    if (process == self) continue;
+    // The copy the user just started may bring a window to the front; it hands that on.
+    AllowSetForegroundWindow(process);
+    return PostMessageW(other, OpenRequestMessage(), 0, 0) != FALSE;
+  }
+  return false;
 }
 
 Win32TrayIcon::~Win32TrayIcon() {
@@ -75,6 +98,12 @@ LRESULT CALLBACK Win32TrayIcon::WindowProc(HWND window, UINT message, WPARAM wPa
   if (tray && message == TaskbarCreatedMessage() && message != 0) {
     return Guarded<LRESULT>(0, [&] {
       if (tray->onShellRestarted) tray->onShellRestarted();
+      return LRESULT{0};
+    });
+  }
+  if (tray && message == OpenRequestMessage() && message != 0) {
+    return Guarded<LRESULT>(0, [&] {
+      if (tray->onOpenRequested) tray->onOpenRequested();
       return LRESULT{0};
     });
   }

@@ -31,6 +31,7 @@ class Win32TrayIcon final : public TrayIcon {
   bool Remove() override;
   bool ShowNotification(std::string_view title, std::string_view text) override;
   bool ShowKeptAwake(bool awake) override;
+  bool AskRunningCopyToOpen() override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
