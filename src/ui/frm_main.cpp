@@ -180,6 +180,21 @@ void frmMain::WireHandlers() {
   lstSchedules.OnSelectionCleared = [this] { DisableSelectionCommands(); };
   lstSchedules.OnColumnClick = [this](int column) { SortSchedulesBy(column); };
   lstSchedules.OnContextMenu = [this](int row) { ShowRowMenu(row); };
+  // A row is edited by a double click or Enter and deleted by the Delete key, each as its
+  // button does it (asked first, and only where the button may be used); F5 reads the schedule
+  // files again.
+  lstSchedules.OnDblClick = [this] { EditFromList(); };
+  lstSchedules.OnKeyPress = [this](int& key) {
+    if (key != '\r') return;
+    key = 0;
+    EditFromList();
+  };
+  lstSchedules.OnKeyDown = [this](int key) {
+    constexpr int kDelete = 0x2E;
+    constexpr int kF5 = 0x74;
+    if (key == kDelete && lstSchedules.SelectedItem() != 0 && cmdDelete.Enabled()) cmdDelete_Click();
+    if (key == kF5) loadData();
+  };
   mnuRowItem0.OnClick = [this] { RunSelectedNow(); };
   mnuRowItem1.OnClick = [this] { SkipSelectedRun(); };
   mnuRowItem2.OnClick = [this] { SwitchSelected(); };

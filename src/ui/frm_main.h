@@ -157,6 +157,8 @@ class frmMain final : public ui::Form, public TranslatedWindow, private Schedule
   void WireHandlers();
   void lstSchedules_ItemClick(int row);
   void cmdDelete_Click();
+  // The selected row's editor, as the Edit button opens it.
+  void EditFromList();
   void cmdGo_Click();
   void ActionNow(std::string_view actionName);
   bool ConfirmActionNow();

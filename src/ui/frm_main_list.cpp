@@ -65,6 +65,10 @@ void frmMain::SkipSelectedRun() {
   if (const auto index = SelectedIndex()) Engine().SkipNextRun(*index);
 }
 
+void frmMain::EditFromList() {
+  if (lstSchedules.SelectedItem() != 0 && cmdEdit.Enabled()) ShowScheduleEditor(true);
+}
+
 // Switches the schedule off (no runs, its start kept) or on again, in its file; the row shows
 // the file as it now is.
 void frmMain::SwitchSelected() {

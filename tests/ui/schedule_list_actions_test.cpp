@@ -128,6 +128,34 @@ TEST_F(ScheduleListActionsTest, EditAndDeleteActOnTheRowOfTheMenu) {
   EXPECT_TRUE(folder.Exists("data/Two.sch"));
 }
 
+// The list's own keys and the double click do what the buttons do; F5 reads the files again.
+TEST_F(ScheduleListActionsTest, EnterAndADoubleClickEditDeleteAsksAndF5ReadsTheFilesAgain) {
+  WriteSchedule("One", "Reboot", "12/1/2026", "23:30:00", true, 0);
+  Start();
+  ui::ListView& list = Main().lstSchedules;
+  list.UserSelectItem(RowNamed("One"));
+  for (const bool byEnter : {true, false}) {
+    if (byEnter)
+      list.UserKeyPress('\r');
+    else
+      list.UserDoubleClick();
+    ASSERT_NE(Main().ScheduleEditor(), nullptr) << (byEnter ? "Enter" : "a double click");
+    EXPECT_EQ(Main().ScheduleEditor()->txtName.Text(), "One");
+    Main().ScheduleEditor()->Unload();
+  }
+  WriteSchedule("Added", "Log Off", "12/1/2026", "22:00:00", true, 0);
+  list.UserKeyDown(0x74);  // F5
+  EXPECT_EQ(list.ListItemCount(), 2);
+  list.UserSelectItem(RowNamed("One"));
+  runtime.messages.Answer(MessageAnswer::No);
+  list.UserKeyDown(0x2E);  // Delete
+  EXPECT_TRUE(folder.Exists("data/One.sch")) << "No keeps it";
+  runtime.messages.Answer(MessageAnswer::Yes);
+  list.UserKeyDown(0x2E);
+  EXPECT_FALSE(folder.Exists("data/One.sch"));
+  EXPECT_EQ(runtime.messages.shown().size(), 2U) << "asked each time, as the Delete button asks";
+}
+
 // Switched off from the row menu, then opened in the editor: the start and the repetition are
 // there, greyed, and "Ok" keeps them.
 TEST_F(ScheduleListActionsTest, ASwitchedOffScheduleKeepsItsStartThroughTheEditor) {

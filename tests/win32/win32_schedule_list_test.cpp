@@ -15,6 +15,7 @@
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_locale.h"
 #include "scheduling/mod_globals.h"
+#include "ui/frm_wizard.h"
 #include "win32/support/running_program.h"
 
 namespace curfew::test {
@@ -133,6 +134,36 @@ TEST(Win32ScheduleList, TheRowMenuOpensByMouseAndByKeysAndActsOnItsRow) {
   program.input.Settle();
   EXPECT_EQ(FileKey("Menu Row", "DATA", "Enabled"), "1") << "Esc closes the menu, nothing chosen";
   EXPECT_TRUE(program.main.Loaded());
+}
+
+// The list's keys and the double click, through the list view's own messages: Enter and a
+// double click on a row open its editor, Delete asks first, F5 lists a file made meanwhile.
+TEST(Win32ScheduleList, EnterADoubleClickDeleteAndF5ActOnTheList) {
+  ListedSchedules schedules({{"Keyed Row", 3}});
+  RunningProgram program;
+  const HWND list = WindowOf(program.main.lstSchedules);
+  const int row = RowNamed(list, L"Keyed Row");
+  ASSERT_GE(row, 0);
+  program.input.Click(list, MiddleOfRow(list, row));
+  program.input.Key(VK_RETURN);
+  ASSERT_NE(program.main.ScheduleEditor(), nullptr) << "Enter opened no editor";
+  EXPECT_EQ(program.main.ScheduleEditor()->txtName.Text(), "Keyed Row");
+  program.input.Key(VK_ESCAPE);
+  EXPECT_FALSE(program.main.ScheduleEditor() && program.main.ScheduleEditor()->Visible());
+  program.input.DoubleClick(list, MiddleOfRow(list, row));
+  ASSERT_NE(program.main.ScheduleEditor(), nullptr) << "a double click opened no editor";
+  EXPECT_TRUE(program.main.ScheduleEditor()->Visible());
+  program.input.Key(VK_ESCAPE);
+  {
+    MessageBoxAnswer no('N', L"Are you sure");
+    program.input.Key(VK_DELETE);
+    program.input.Settle();
+    EXPECT_FALSE(no.Text().empty()) << "Delete did not ask";
+  }
+  EXPECT_TRUE(std::ifstream(ListedSchedules::Path("Keyed Row")).good()) << "No keeps the schedule";
+  ListedSchedules added({{"Added Meanwhile", 4}});
+  program.input.Key(VK_F5);
+  EXPECT_GE(RowNamed(list, L"Added Meanwhile"), 0) << "F5 did not read the files again";
 }
 
 // A file Windows will not delete (read-only): the row menu's Delete asks, is answered Yes, and

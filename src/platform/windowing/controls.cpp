@@ -166,6 +166,10 @@ void ListView::UserClickColumn(int n) {
   if (n >= 1 && n <= ColumnHeaderCount() && Enabled() && OnColumnClick) OnColumnClick(n);
 }
 
+void ListView::UserKeyDown(int virtualKey) {
+  if (Enabled() && OnKeyDown) OnKeyDown(virtualKey);
+}
+
 void ListView::UserContextMenu(int row) {
   if (row < 0 || row > ListItemCount() || !Enabled()) return;
   if (row > 0) UserSelectItem(row);

@@ -223,6 +223,9 @@ class ListView : public Control {
   void UserContextMenu(int row);
   std::function<void(int column)> OnColumnClick;
   std::function<void(int row)> OnContextMenu;
+  // A key pressed on the list that types no character (Delete, F5), by its virtual-key code.
+  void UserKeyDown(int virtualKey);
+  std::function<void(int virtualKey)> OnKeyDown;
 
  private:
   struct ColumnHeader {

@@ -1,5 +1,7 @@
 #include "win32/support/real_input.h"
 
+#include <algorithm>
+
 #include <atomic>
 #include <cstdlib>
 
@@ -70,7 +72,11 @@ void RealInput::RightClick(HWND window, POINT point) {
   Press(window, point, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
 }
 
-void RealInput::Press(HWND window, POINT point, DWORD down, DWORD up) {
+void RealInput::DoubleClick(HWND window, POINT point) {
+  Press(window, point, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 2);
+}
+
+void RealInput::Press(HWND window, POINT point, DWORD down, DWORD up, int times) {
   ClientToScreen(window, &point);
   // Two clicks on one spot within the double-click time would make a double click.
   if (std::abs(point.x - lastPoint_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
@@ -79,12 +85,13 @@ void RealInput::Press(HWND window, POINT point, DWORD down, DWORD up) {
     if (since <= GetDoubleClickTime()) Sleep(GetDoubleClickTime() - since + 50);
   }
   SetCursorPos(point.x, point.y);
-  INPUT inputs[2]{};
-  for (int i = 0; i < 2; ++i) {
+  INPUT inputs[4]{};
+  const int count = 2 * std::clamp(times, 1, 2);
+  for (int i = 0; i < count; ++i) {
     inputs[i].type = INPUT_MOUSE;
-    inputs[i].mi.dwFlags = i ? up : down;
+    inputs[i].mi.dwFlags = i % 2 ? up : down;
   }
-  Send(inputs, 2);
+  Send(inputs, static_cast<UINT>(count));
   lastClick_ = GetTickCount();
   lastPoint_ = point;
 }

@@ -34,11 +34,13 @@ class RealInput {
   void Click(HWND window, POINT point);
   void Click(HWND window);
   void RightClick(HWND window, POINT point);
+  // Two left clicks at once on one point: a double click.
+  void DoubleClick(HWND window, POINT point);
   // Lets the program handle what is queued.
   void Settle();
 
  private:
-  void Press(HWND window, POINT point, DWORD down, DWORD up);
+  void Press(HWND window, POINT point, DWORD down, DWORD up, int times = 1);
   void Send(INPUT* inputs, UINT count);
 
   platform::win32::Win32Runtime& runtime_;

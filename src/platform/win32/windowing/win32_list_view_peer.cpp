@@ -10,6 +10,8 @@ namespace curfew::platform::win32 {
 
 Win32ListViewPeer::Win32ListViewPeer(Win32FormPeer& form, ui::ListView& control) : Win32PeerOf(form, control) {
   Create(WC_LISTVIEWW, WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA, WS_EX_CLIENTEDGE);
+  // Enter on a row reaches the list's KeyPress handler instead of the window's default button.
+  WatchKeys(Window());
   // The column header ignores the list's colours: a dark look recolours it.
   RecolourWhenDark(ListView_GetHeader(Window()), control);
   RecolourScrollBarsWhenDark(Window(), control);
@@ -158,6 +160,8 @@ LRESULT Win32ListViewPeer::OnNotify(const NMHDR& header) {
       list.UserClearSelection();
   } else if (header.code == NM_DBLCLK) {
     list.UserDoubleClick();
+  } else if (header.code == LVN_KEYDOWN) {
+    list.UserKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
   } else if (header.code == LVN_COLUMNCLICK) {
     list.UserClickColumn(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem + 1);
   } else if (header.code == HDN_ENDTRACKW || header.code == HDN_ITEMCHANGEDW) {
