@@ -80,6 +80,51 @@ TEST_F(ScheduleListActionsTest, SortingIsAViewTheEngineRunsInReadingOrder) {
   EXPECT_EQ(PowerActions(), Calls{firstAction == "Reboot" ? "ExitWindowsEx(6)" : "ExitWindowsEx(5)"});
 }
 
+// Each column orders by what it holds: names without regard to letter case, last runs by their
+// moment rather than their text ("12/10" sorts before "12/9" as text).
+TEST_F(ScheduleListActionsTest, NamesSortWithoutLetterCaseAndLastRunsByTheirMoment) {
+  for (const auto& [name, lastRun] :
+       {std::pair{"apple", "12/9/2026 11:00:00 PM"}, std::pair{"Banana", "12/10/2026 9:00:00 AM"},
+        std::pair{"cherry", "12/1/2026 8:00:00 AM"}}) {
+    folder.Write(std::string("data/") + name + ".sch",
+                 std::string("<DATA>\r\nLastRunTime=") + lastRun + "\r\nItemType=Reboot\r\nEnabled=1\r\n</DATA>\r\n");
+  }
+  Start();
+  Main().lstSchedules.UserClickColumn(1);
+  EXPECT_EQ(Names(Main()), (std::vector<std::string>{"apple", "Banana", "cherry"}));
+  Main().lstSchedules.UserClickColumn(3);
+  EXPECT_EQ(Names(Main()), (std::vector<std::string>{"cherry", "apple", "Banana"}));
+}
+
+// In a sorted list the row menu acts on the schedule of the row clicked, not on the schedule
+// that row number has in reading order; a temporary schedule's row offers no Disable.
+TEST_F(ScheduleListActionsTest, TheRowMenuActsOnTheRowClickedAndATemporaryRowCannotBeDisabled) {
+  WriteSchedule("A first", "Reboot", "12/1/2026", "23:30:00", true, 0);
+  WriteSchedule("B second", "Reboot", "12/1/2026", "23:30:00", true, 0);
+  Start();
+  const std::string readSecond = Main().Context().Schedules().At(1).name;
+  Main().lstSchedules.UserClickColumn(1);
+  if (Main().lstSchedules.ListItemText(1) != readSecond) Main().lstSchedules.UserClickColumn(1);
+  ASSERT_EQ(Main().lstSchedules.ListItemText(1), readSecond);
+  Choose(readSecond, Main().mnuRowItem2);
+  for (const char* name : {"A first", "B second"}) {
+    const std::string enabled =
+        GetKeyValue(GetSection(folder.Read(std::string("data/") + name + ".sch"), "DATA"), "Enabled");
+    EXPECT_EQ(enabled, name == readSecond ? "0" : "1") << name;
+  }
+  Main().cmbTime.UserPick(5);  // In 1 Hour
+  Main().cmdGo.UserClick();
+  int quickRow = 0;
+  for (int row = 1; row <= Main().lstSchedules.ListItemCount(); ++row)
+    if (Main().lstSchedules.ListItemText(row).starts_with("Quick Schedule")) quickRow = row;
+  ASSERT_NE(quickRow, 0);
+  bool offered = true;
+  runtime.onPopup = [&](ui::Menu&) { offered = Main().mnuRowItem2.Enabled() && Main().mnuRowItem2.Visible(); };
+  Main().lstSchedules.UserContextMenu(quickRow);
+  runtime.onPopup = nullptr;
+  EXPECT_FALSE(offered);
+}
+
 TEST_F(ScheduleListActionsTest, DisableAndEnableWriteTheFileAndTheRowFollows) {
   WriteSchedule("Nightly", "Shut Down", "12/1/2026", "10:05:00", true, 0);
   Start();

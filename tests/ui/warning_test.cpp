@@ -46,6 +46,20 @@ TEST_F(WarningTest, ShowsALeadAheadAndTheActionComesOnItsMinuteWhenNothingIsPres
   EXPECT_EQ(tray.notifications.size(), 1U);
 }
 
+// Enter pressed while typing elsewhere must not act: no button is the default, and Postpone
+// with nothing chosen moves the run by the first choice, 5 minutes.
+TEST_F(WarningTest, EnterDoesNothingAndAPostponeWithNoChoiceIsFiveMinutes) {
+  WriteSchedule("Nightly", "Shut Down", "12/1/2026", "10:05:00", true, 0);
+  Start();
+  AdvanceTo(10, 4, 30);
+  ASSERT_NE(Shown(), nullptr);
+  Shown()->UserPressEnter();
+  EXPECT_TRUE(PowerActions().empty());
+  ASSERT_NE(Shown(), nullptr) << "Enter left the warning as it was";
+  Shown()->cmdPostpone.UserClick();
+  EXPECT_EQ(NextRunOf(1), "12/8/2026 10:10:00 AM");
+}
+
 TEST_F(WarningTest, ALongNameIsShortenedAndShownAsItIs) {
   const std::string name = "Night [Time] " + std::string(40, 'x');
   WriteSchedule(name, "Shut Down", "12/1/2026", "10:05:00", true, 0);
