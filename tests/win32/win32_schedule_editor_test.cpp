@@ -70,7 +70,7 @@ class Win32ScheduleEditor : public testing::Test {
     return *program.main.ScheduleEditor();
   }
   ~Win32ScheduleEditor() override {
-    for (const char* name : {"Keyboard walk", "Mouse walk", "Cancelled"})
+    for (const char* name : {"Keyboard walk", "Mouse walk", "Cancelled", "Double clicks"})
       DeleteFileA((program.main.DataFolderPath() + "\\" + name + ".sch").c_str());
   }
 
@@ -180,6 +180,26 @@ TEST_F(Win32ScheduleEditor, AMouseWalkTicksBoxesAndLabelsAsShown) {
   EXPECT_EQ(Ticked(editor.tvScheduleMonth), (std::vector<int>{3, 7})) << "a second click on the label unticks it";
   input.Click(WindowOf(editor.cmdOK));
   EXPECT_EQ(PeriodIn(program.ScheduleFile("Mouse walk")), "3,7");
+}
+
+// Double clicks on days' boxes and labels: whatever the clicks, the days saved are the days shown.
+TEST_F(Win32ScheduleEditor, DoubleClicksOnTheDaysSaveTheDaysShown) {
+  frmWizard& editor = OpenNewEditor();
+  input.Click(WindowOf(editor.txtName));
+  input.Type("Double clicks");
+  for (const ui::Control* control :
+       std::initializer_list<const ui::Control*>{&editor.chkScheduler, &editor.chkRepeat, &editor.optRepeat2})
+    input.Click(WindowOf(*control), {6, 6});
+  const HWND month = WindowOf(editor.tvScheduleMonth);
+  ASSERT_TRUE(IsWindowVisible(month));
+  input.DoubleClick(month, BoxOf(month, 2));
+  input.DoubleClick(month, LabelOf(month, 4));
+  input.Click(month, BoxOf(month, 6));
+  std::string shown;
+  for (const int day : Ticked(editor.tvScheduleMonth)) shown += (shown.empty() ? "" : ",") + std::to_string(day);
+  input.Click(WindowOf(editor.cmdOK));
+  EXPECT_EQ(PeriodIn(program.ScheduleFile("Double clicks")), shown);
+  EXPECT_NE(shown.find('6'), std::string::npos) << "the single click ticked its day";
 }
 
 }  // namespace

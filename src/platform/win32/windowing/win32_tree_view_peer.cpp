@@ -104,6 +104,8 @@ LRESULT Win32TreeViewPeer::OnNotify(const NMHDR& header) {
   // once it has. Newer common controls also report the change itself.
   if (header.code == NM_CLICK)
     OnClick();
+  else if (header.code == NM_DBLCLK)
+    FormPeer().PostDeferredRead(Window());  // some common controls toggle a box on its double click too
   else if (header.code == TVN_KEYDOWN && reinterpret_cast<const NMTVKEYDOWN&>(header).wVKey == VK_SPACE)
     FormPeer().PostDeferredRead(Window());
   else if (header.code == TVN_ITEMCHANGEDW)
