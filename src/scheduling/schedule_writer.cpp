@@ -29,14 +29,15 @@ bool IsDeviceName(std::string_view name) {
          std::find(kSuperscripts.begin(), kSuperscripts.end(), number) != kSuperscripts.end();
 }
 
-void ShowFailure(platform::MessageBoxes& messages, platform::FileFault fault, const std::string& folderDenied = {}) {
-  const bool administrators = fault == platform::FileFault::FolderDenied && !folderDenied.empty();
-  messages.Show(administrators ? folderDenied : FileErrorMessage(DescribeFileFault(fault)),
+}  // namespace
+
+void ShowScheduleFileFault(platform::MessageBoxes& messages, platform::FileFault fault,
+                           const std::string& folderDeniedMessage) {
+  const bool administrators = fault == platform::FileFault::FolderDenied && !folderDeniedMessage.empty();
+  messages.Show(administrators ? folderDeniedMessage : FileErrorMessage(DescribeFileFault(fault)),
                 platform::MessageButtons::Ok,
                 administrators ? platform::MessageIcon::Information : platform::MessageIcon::None, "");
 }
-
-}  // namespace
 
 std::string ComposeScheduleFile(const ScheduleRecord& record) {
   std::string text;
@@ -79,13 +80,13 @@ bool ScheduleNameFits(std::string_view name) {
 
 bool SaveScheduleFile(const ScheduleRecord& record, const ScheduleWriterServices& services) {
   if (!IsSafeScheduleName(record.name) || !ScheduleNameFits(record.name)) {
-    ShowFailure(services.messages, platform::FileFault::BadName);
+    ShowScheduleFileFault(services.messages, platform::FileFault::BadName);
     return false;
   }
   const platform::FileFault fault = ReplaceScheduleFileText(
       services.files, ScheduleFilePath(services.dataFolder, record.name), ComposeScheduleFile(record));
   if (fault == platform::FileFault::None) return true;
-  ShowFailure(services.messages, fault, services.folderDeniedMessage);
+  ShowScheduleFileFault(services.messages, fault, services.folderDeniedMessage);
   return false;
 }
 

@@ -36,6 +36,12 @@ struct ScheduleWriterServices {
 // Returns whether the file was written.
 bool SaveScheduleFile(const ScheduleRecord& record, const ScheduleWriterServices& services);
 
+// Tells the user why a schedule file could not be written or removed ("Error 70 - Permission
+// denied"); where the data folder is an administrator's (FileFault::FolderDenied) and a
+// folderDeniedMessage is given, that message instead.
+void ShowScheduleFileFault(platform::MessageBoxes& messages, platform::FileFault fault,
+                           const std::string& folderDeniedMessage = {});
+
 // Replaces the schedule file at path with the text in one step, through a temporary file of its
 // own in the same folder (made new, never through a link; see platform::ReplaceFileBytes), so
 // that two copies of the program writing at once never mix their texts; on a failure the old

@@ -47,9 +47,13 @@ std::string AppContext::MachineSetting(std::string_view key) {
 const ProductIdentity& AppContext::ReadIdentity() {
   identity_ = LoadIdentity(services_.versionInfo);
   history_.SetPath(HistoryFilePath(services_.files, identity_));
-  const Installation installation = InstallationOf(services_.registry, identity_, services_.files.ProgramFolder());
-  dataFolder_ = SchedulesFolder(installation, services_.files, identity_);
-  scheduler_.SetDataFolder(dataFolder_);
+  // Where the schedules are is settled by the first reading, at the start, before they are read.
+  if (!dataFolderFound_) {
+    const Installation installation = InstallationOf(services_.registry, identity_, services_.files.ProgramFolder());
+    dataFolder_ = SchedulesFolder(installation, services_.files, identity_);
+    scheduler_.SetDataFolder(dataFolder_);
+    dataFolderFound_ = true;
+  }
   return identity_;
 }
 

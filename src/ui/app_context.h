@@ -86,6 +86,7 @@ class AppContext {
   SkinHost skins_;
   History history_;
   std::string dataFolder_;
+  bool dataFolderFound_ = false;
   Scheduler scheduler_;
   WakeTimer wakeTimer_;
   OpenWindows windows_;

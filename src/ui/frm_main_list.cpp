@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "power/mod_power.h"
-#include "scheduling/file_error_message.h"
 #include "scheduling/schedule_list.h"
 #include "scheduling/schedule_paths.h"
+#include "scheduling/schedule_writer.h"
 #include "scheduling/value_reading.h"
 #include "scheduling/xfile_exists.h"
 #include "settings/setting_table.h"
@@ -79,13 +79,7 @@ void frmMain::SwitchSelected() {
 }
 
 void frmMain::ShowFileFault(platform::FileFault fault) {
-  if (fault == platform::FileFault::FolderDenied) {
-    services_.runtime.Messages().Show(context_.Text("MSG_ADMINSCHEDULES"), platform::MessageButtons::Ok,
-                                      platform::MessageIcon::Information, "");
-    return;
-  }
-  services_.runtime.Messages().Show(FileErrorMessage(DescribeFileFault(fault)), platform::MessageButtons::Ok,
-                                    platform::MessageIcon::None, "");
+  ShowScheduleFileFault(services_.runtime.Messages(), fault, context_.Text("MSG_ADMINSCHEDULES"));
 }
 
 }  // namespace curfew
